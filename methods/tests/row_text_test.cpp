@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -61,6 +64,22 @@ TEST(RowText, DoesNotDependOnTheProcessLocale) {
   EXPECT_EQ(rowText(12345678901234567.0, "."), "1.23456789012E16");
   EXPECT_EQ(rowText(1.0 / 3, ","), "0,33333333");
   std::setlocale(LC_ALL, saved.c_str());
+}
+
+// Thousands of doubles of every magnitude, exact halves among them, against
+// texts computed with exact decimal arithmetic (make_row_text_reference.py).
+TEST(RowText, MatchesTheExactDecimalReference) {
+  std::ifstream in(WURZEL_ROW_TEXT_REFERENCE);
+  ASSERT_TRUE(in) << WURZEL_ROW_TEXT_REFERENCE;
+  std::string hex;
+  std::string expected;
+  int compared = 0;
+  while (in >> hex >> expected) {
+    const double value = std::bit_cast<double>(static_cast<std::uint64_t>(std::stoull(hex, nullptr, 16)));
+    EXPECT_EQ(rowText(value, ","), expected) << hex;
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
 }
 
 }  // namespace
