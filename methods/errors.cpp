@@ -2,8 +2,19 @@
 
 namespace wurzel {
 
-EConvertError::EConvertError(std::string_view fieldText)
-    : Error("'" + std::string(fieldText) + "' ist kein gültiger Gleitkommawert") {}
+namespace {
+
+std::string convertMessage(std::string_view fieldText) {
+  // The text is quoted as it stands; it is never used as a format.
+  std::string message = "'";
+  message.append(fieldText);
+  message.append("' ist kein gültiger Gleitkommawert");
+  return message;
+}
+
+}  // namespace
+
+EConvertError::EConvertError(std::string_view fieldText) : Error(convertMessage(fieldText)) {}
 
 std::string errorBoxText(std::string_view message) {
   std::string text(message);

@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <string>
 
 #include "errors.h"
@@ -19,58 +20,59 @@ locale_t cLocale() {
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Checks text against the accepted form and writes its C spelling to out:
-// no spaces, a leading "0" so that a lone separator reads as zero, "." for the
-// separator, and no exponent marker without digits.
+// Checks text against the accepted form and writes its C spelling to out,
+// which has room for text.size() + 2 characters: no spaces, a leading "0" so
+// that a lone separator reads as zero, "." for the separator, and no exponent
+// marker without digits. Returns the end of what it wrote, or nullptr when the
+// text is not of the accepted form.
 //   " -1,5E+3 " -> "-01.5E+3"     ",e" -> "0."     "7e-" -> "07"
-bool cSpelling(std::string_view text, std::string_view separator, std::string& out) {
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n && text[i] == ' ') ++i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) out += text[i++];
-  out += '0';
+char* cSpelling(std::string_view text, std::string_view separator, char* out) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && *p == ' ') ++p;
+  if (p != end && (*p == '+' || *p == '-')) *out++ = *p++;
+  *out++ = '0';
   bool mantissa = false;
   bool point = false;
   for (;;) {
-    if (i < n && isDigit(text[i])) {
-      out += text[i++];
+    if (p != end && isDigit(*p)) {
+      *out++ = *p++;
       mantissa = true;
-    } else if (!point && !separator.empty() && text.substr(i).starts_with(separator)) {
-      out += '.';
-      i += separator.size();
+    } else if (!point && !separator.empty() && std::string_view(p, end).starts_with(separator)) {
+      *out++ = '.';
+      p += separator.size();
       point = true;
       mantissa = true;
     } else {
       break;
     }
   }
-  if (!mantissa) return false;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    const char marker = text[i++];
-    const std::size_t sign = i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t digits = i;
-    while (i < n && isDigit(text[i])) ++i;
-    if (i > digits) {
-      out += marker;
-      out.append(text.substr(sign, i - sign));
-    }
+  if (!mantissa) return nullptr;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    const char* const marker = p++;
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    const char* const digits = p;
+    while (p != end && isDigit(*p)) ++p;
+    if (p != digits) out = std::copy(marker, p, out);
   }
-  while (i < n && text[i] == ' ') ++i;
-  return i == n;
+  while (p != end && *p == ' ') ++p;
+  return p == end ? out : nullptr;
 }
 
 }  // namespace
 
 double fieldValue(std::string_view text, std::string_view separator) {
-  std::string c;
-  c.reserve(text.size() + 2);
-  if (!cSpelling(text, separator, c)) throw EConvertError(text);
+  // Reused, so that reading a field allocates nothing once the buffer is large enough.
+  thread_local std::string c;
+  if (c.size() < text.size() + 2) c.resize(text.size() + 2);
+  char* const last = cSpelling(text, separator, c.data());
+  if (last == nullptr) throw EConvertError(text);
+  *last = '\0';
   char* end = nullptr;
   // glibc's strtold is correctly rounded for mantissas and exponents of any length.
-  const long double value = strtold_l(c.c_str(), &end, cLocale());
+  const long double value = strtold_l(c.data(), &end, cLocale());
   // The text holds no "inf", so an infinite result is an overflow of the extended range.
-  if (end != c.c_str() + c.size() || std::isinf(value)) throw EConvertError(text);
+  if (end != last || std::isinf(value)) throw EConvertError(text);
   return store(Extended(value));
 }
 
