@@ -2,13 +2,32 @@
 
 #include <utility>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "apptitle.h"
 
 namespace wurzel {
 namespace {
+
+// A box centred on the screen. Left alone, Qt centres a box over the active
+// window and does so before the box knows its final size.
+class ScreenCentredBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // gives the box its final size
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+};
 
 BoxRunner& boxRunner() {
   static BoxRunner runner;
@@ -16,8 +35,7 @@ BoxRunner& boxRunner() {
 }
 
 void runBox(QMessageBox::Icon icon, const QString& text) {
-  // No parent: the box is centred on the screen, not over the main window.
-  QMessageBox box(icon, applicationTitle(QCoreApplication::applicationFilePath()), text,
+  ScreenCentredBox box(icon, applicationTitle(QCoreApplication::applicationFilePath()), text,
                   QMessageBox::Ok);
   // Field texts end up in error messages; they are never markup.
   box.setTextFormat(Qt::PlainText);

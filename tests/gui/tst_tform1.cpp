@@ -79,6 +79,8 @@ class TForm1Test : public QObject {
   void errorsLeaveRowsAndNeverEscape();
   void linesGoBelowExistingText();
   void markupInFieldIsShownAsText();
+  void boxesAreCentredOnTheScreen_data();
+  void boxesAreCentredOnTheScreen();
 
   void tabOrder_data();
   void tabOrder();
@@ -514,6 +516,34 @@ void TForm1Test::markupInFieldIsShownAsText() {
   QCOMPARE(boxes_->boxes().size(), 1);
   QCOMPARE(boxes_->boxes().front().text, QStringLiteral("'<i>2</i>' ist kein gültiger Gleitkommawert."));
   QCOMPARE(boxes_->boxes().front().textFormat, Qt::PlainText);
+}
+
+void TForm1Test::boxesAreCentredOnTheScreen_data() {
+  QTest::addColumn<bool>("error");
+  QTest::newRow("message dialog") << false;
+  QTest::newRow("error box") << true;
+}
+
+// Shown for real this once (not modally, so nothing waits), then closed.
+void TForm1Test::boxesAreCentredOnTheScreen() {
+  QFETCH(bool, error);
+  form_->move(0, 0);
+  QRect shown;
+  QRect screen;
+  const wurzel::BoxRunner recorder = wurzel::setBoxRunner([&](QMessageBox& box) {
+    box.show();
+    if (QTest::qWaitForWindowExposed(&box)) {
+      shown = box.frameGeometry();
+      screen = box.screen()->availableGeometry();
+    }
+    box.hide();
+  });
+  const QString text = QStringLiteral("Der Radikand muss größer als Null sein!");
+  if (error) wurzel::showErrorBox(text);
+  else wurzel::showMessageBox(text);
+  wurzel::setBoxRunner(recorder);
+  QVERIFY(!shown.isEmpty());
+  QCOMPARE(shown.center(), screen.center());
 }
 
 void TForm1Test::tabOrder_data() {
