@@ -23,6 +23,8 @@ class ScreenCentredBox final : public QMessageBox {
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
+    // Before a window manager has framed the box, this is the client area;
+    // the box then sits off centre by half the title bar, which is close enough.
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
@@ -36,7 +38,7 @@ BoxRunner& boxRunner() {
 
 void runBox(QMessageBox::Icon icon, const QString& text) {
   ScreenCentredBox box(icon, applicationTitle(QCoreApplication::applicationFilePath()), text,
-                  QMessageBox::Ok);
+                       QMessageBox::Ok);
   // Field texts end up in error messages; they are never markup.
   box.setTextFormat(Qt::PlainText);
   if (const BoxRunner& runner = boxRunner()) {
