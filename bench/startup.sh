@@ -3,13 +3,20 @@
 #
 #   bench/startup.sh [RUNS]        (RUNS defaults to 10 of each program)
 #
-# Builds wurzel, bench/window/bare_window and bench/window/startup_probe in
-# $WURZEL_BUILD_DIR (default build/), starts a private Xvfb and launches the
-# two programs alternately, each run timed by startup_probe from fork to the
-# map of the program's window, with its peak resident memory (VmHWM) read a
-# moment after the map. Prints the medians and the ratios wurzel/bare; our
-# goals are 1.3 for the start-up time and 1.2 for the memory. The environment
-# is the same for both programs: LANG=de_DE.UTF-8, the xcb platform.
+# Builds wurzel and, from bench/window, bare_window, text_window and
+# startup_probe in $WURZEL_BUILD_DIR (default build/), starts a private Xvfb
+# and launches the programs in turn, each run timed by startup_probe from fork
+# to the map of the program's window, with its peak resident memory (VmHWM)
+# read a moment after the map. Prints the medians and the ratios wurzel/bare;
+# our goals are 1.3 for the start-up time and 1.2 for the memory.
+#
+# text_window (the bare window plus one label) is there for reading the
+# figures: the step from bare_window to text_window is what showing any text
+# costs, the step from text_window to wurzel is the program's own.
+#
+# The environment is the same for every program: LANG=de_DE.UTF-8, the xcb
+# platform, no window manager. WURZEL_SETTLE_MS (default 300) is how long a
+# program runs on after its map before its memory is read.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WURZEL_BUILD_DIR:-$root/build}
@@ -19,10 +26,11 @@ settle_ms=${WURZEL_SETTLE_MS:-300}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target wurzel bare_window startup_probe >/dev/null
+cmake --build "$build" -j"$(nproc)" --target wurzel bare_window text_window startup_probe >/dev/null
 
 wurzel=$build/ui/wurzel
 bare=$build/bench/window/bare_window
+text=$build/bench/window/text_window
 probe=$build/bench/window/startup_probe
 
 tmp=$(mktemp -d)
@@ -52,9 +60,11 @@ run() {  # run PROGRAM -> "map_ms hwm_kb"
 # One run of each first: fontconfig's and the dynamic loader's caches warm up.
 run "$wurzel" >/dev/null
 run "$bare" >/dev/null
-for i in $(seq "$runs"); do
+run "$text" >/dev/null
+for _ in $(seq "$runs"); do
   run "$wurzel" >>"$tmp/wurzel"
   run "$bare" >>"$tmp/bare"
+  run "$text" >>"$tmp/text"
 done
 
 median() {  # median COLUMN FILE
@@ -64,10 +74,15 @@ median() {  # median COLUMN FILE
 
 w_ms=$(median 1 "$tmp/wurzel") b_ms=$(median 1 "$tmp/bare")
 w_kb=$(median 2 "$tmp/wurzel") b_kb=$(median 2 "$tmp/bare")
-LC_ALL=C awk -v runs="$runs" -v wm="$w_ms" -v bm="$b_ms" -v wk="$w_kb" -v bk="$b_kb" 'BEGIN {
+t_ms=$(median 1 "$tmp/text") t_kb=$(median 2 "$tmp/text")
+LC_ALL=C awk -v runs="$runs" -v wm="$w_ms" -v bm="$b_ms" -v wk="$w_kb" -v bk="$b_kb" \
+             -v tm="$t_ms" -v tk="$t_kb" 'BEGIN {
   printf "start-up, median of %d runs each (fork to window mapped, Xvfb)\n", runs
   printf "  %-12s %9s %12s\n", "", "time/ms", "VmHWM/KiB"
   printf "  %-12s %9.1f %12d\n", "wurzel", wm, wk
   printf "  %-12s %9.1f %12d\n", "bare_window", bm, bk
+  printf "  %-12s %9.1f %12d\n", "text_window", tm, tk
   printf "ratio wurzel/bare: start-up %.2f (goal 1.30), memory %.2f (goal 1.20)\n", wm / bm, wk / bk
+  printf "  = text at all (text/bare): start-up %.2f, memory %.2f\n", tm / bm, tk / bk
+  printf "  x the program itself (wurzel/text): start-up %.2f, memory %.2f\n", wm / tm, wk / tk
 }'
