@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 
 #ifndef WURZEL_VERSION
@@ -30,13 +32,23 @@ void installQtTranslations(QApplication& app) {
   }
 }
 
+// The icon of the application and, through it, of the window. The resource has
+// no file suffix, and Qt would open its MIME database and every image plugin to
+// find out what it is; it is a PNG.
+QIcon mainIcon() {
+  QImageReader reader(QStringLiteral(":/MAINICON"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 }  // namespace
 
 void prepareApplication(QApplication& app) {
   substituteFonts();
   installQtTranslations(app);
   QApplication::setApplicationVersion(QStringLiteral(WURZEL_VERSION));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+  QApplication::setDesktopFileName(QStringLiteral("wurzel"));
+  QApplication::setWindowIcon(mainIcon());
 }
 
 }  // namespace wurzel
