@@ -14,13 +14,10 @@
 // summary then takes the fastest repetition) or --benchmark_filter=Run.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +26,7 @@
 #include "methods/page.h"
 #include "methods/row_text.h"
 #include "methods/runs.h"
+#include "fastest_reporter.h"
 
 namespace {
 
@@ -165,68 +163,36 @@ BENCHMARK(BM_Run_heron)->Unit(benchmark::kMicrosecond);
 // ---------------------------------------------------------------------------
 // Summary
 
-// Shows the usual table and keeps the fastest time per iteration of each
-// benchmark, in seconds.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal.
-  SummaryReporter()
-      : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+void ratio(const wurzel::bench::FastestReporter& r, const char* label, const std::string& ours,
+           const std::string& theirs) {
+  const double* a = r.seconds(ours);
+  const double* b = r.seconds(theirs);
+  if (!a || !b) return;
+  std::printf("  %s %6.2f  (%.1f ns vs %.1f ns per iteration)\n", label, *a / *b, *a * 1e9, *b * 1e9);
+}
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
-      const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
-      const std::string name = r.run_name.function_name;
-      auto [it, fresh] = seconds_.emplace(name, t);
-      if (!fresh) it->second = std::min(it->second, t);
-      if (auto c = r.counters.find("rows"); c != r.counters.end()) rows_[name] = c->second;
-    }
-  }
+void runTime(const wurzel::bench::FastestReporter& r, const char* label, const std::string& name) {
+  const double* t = r.seconds(name);
+  if (!t) return;
+  std::printf("  %s %8.3f ms  (%.0f rows)\n", label, *t * 1e3, r.rows(name));
+}
 
-  void printSummary() const {
-    std::printf("\nSummary\n");
-    ratio("parse  fieldValue / strtold ", "BM_Parse_fieldValue", "BM_Parse_strtold");
-    ratio("format rowText / snprintf   ", "BM_Format_rowText", "BM_Format_snprintf");
-    runTime("interval halving worst case", "BM_Run_intervalHalving");
-    runTime("Heron worst case           ", "BM_Run_heron");
-  }
-
- private:
-  const double* find(const std::string& name) const {
-    auto it = seconds_.find(name);
-    return it == seconds_.end() ? nullptr : &it->second;
-  }
-
-  void ratio(const char* label, const std::string& ours, const std::string& theirs) const {
-    const double* a = find(ours);
-    const double* b = find(theirs);
-    if (!a || !b) return;
-    std::printf("  %s %6.2f  (%.1f ns vs %.1f ns per iteration)\n", label, *a / *b, *a * 1e9,
-                *b * 1e9);
-  }
-
-  void runTime(const char* label, const std::string& name) const {
-    const double* t = find(name);
-    if (!t) return;
-    auto r = rows_.find(name);
-    std::printf("  %s %8.3f ms  (%.0f rows)\n", label, *t * 1e3,
-                r == rows_.end() ? 0.0 : r->second);
-  }
-
-  std::map<std::string, double> seconds_;
-  std::map<std::string, double> rows_;
-};
+void printSummary(const wurzel::bench::FastestReporter& r) {
+  std::printf("\nSummary\n");
+  ratio(r, "parse  fieldValue / strtold ", "BM_Parse_fieldValue", "BM_Parse_strtold");
+  ratio(r, "format rowText / snprintf   ", "BM_Format_rowText", "BM_Format_snprintf");
+  runTime(r, "interval halving worst case", "BM_Run_intervalHalving");
+  runTime(r, "Heron worst case           ", "BM_Run_heron");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
+  wurzel::bench::FastestReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printSummary();
+  printSummary(reporter);
   std::fflush(stdout);
   benchmark::Shutdown();
   return 0;

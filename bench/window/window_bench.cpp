@@ -23,7 +23,6 @@
 // decimal separator), whatever the calling environment says.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -35,14 +34,13 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "dialogs.h"
+#include "fastest_reporter.h"
 #include "methods/runs.h"
 #include "startup.h"
 #include "tform1.h"
@@ -125,37 +123,17 @@ void BM_ClickToListsPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickToListsPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+void line(const wurzel::bench::FastestReporter& r, const char* label, const std::string& name) {
+  if (const double* t = r.seconds(name)) std::printf("  %s %8.2f ms\n", label, *t * 1e3);
+}
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
-      const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
-      auto [it, fresh] = seconds_.emplace(r.run_name.function_name, t);
-      if (!fresh) it->second = std::min(it->second, t);
-      if (auto c = r.counters.find("rows"); c != r.counters.end()) rows_ = c->second;
-    }
-  }
-
-  void printSummary() const {
-    std::printf("\nSummary (worst interval-halving run, %.0f rows per list)\n", rows_);
-    line("click to lists filled  ", "BM_ClickToListsFilled");
-    line("click with full lists  ", "BM_ClickAgain");
-    line("click to lists painted ", "BM_ClickToListsPainted");
-  }
-
- private:
-  void line(const char* label, const std::string& name) const {
-    auto it = seconds_.find(name);
-    if (it != seconds_.end()) std::printf("  %s %8.2f ms\n", label, it->second * 1e3);
-  }
-
-  std::map<std::string, double> seconds_;
-  double rows_ = 0;
-};
+void printSummary(const wurzel::bench::FastestReporter& r) {
+  std::printf("\nSummary (worst interval-halving run, %.0f rows per list)\n",
+              r.rows("BM_ClickToListsFilled"));
+  line(r, "click to lists filled  ", "BM_ClickToListsFilled");
+  line(r, "click with full lists  ", "BM_ClickAgain");
+  line(r, "click to lists painted ", "BM_ClickToListsPainted");
+}
 
 }  // namespace
 
@@ -186,9 +164,9 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
+  wurzel::bench::FastestReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printSummary();
+  printSummary(reporter);
   std::fflush(stdout);
   benchmark::Shutdown();
   wurzel::setBoxRunner({});
