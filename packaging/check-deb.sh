@@ -32,14 +32,8 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
   grep -qxF "$lib" <<<"$depends_names" || fail "Depends lacks $lib: '$depends'"
 done
 
-expected=$(cat <<'LIST'
-./usr/bin/wurzel
-./usr/share/applications/wurzel.desktop
-./usr/share/icons/hicolor/128x128/apps/wurzel.png
-./usr/share/icons/hicolor/32x32/apps/wurzel.png
-./usr/share/metainfo/io.github.wurzel.wurzel.metainfo.xml
-LIST
-)
+# dpkg-deb -c names the files ./usr/...
+expected=$(sed 's|^|./|' "$here/installed-files.txt")
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | LC_ALL=C sort)
 if [ "$files" != "$(LC_ALL=C sort <<<"$expected")" ]; then

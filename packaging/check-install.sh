@@ -12,14 +12,7 @@ mkdir -p "$root"
 DESTDIR=$root "$cmake" --install "$build" --config "$config" --prefix /usr >"$root.log"
 
 # The file list an installation must have, nothing more and nothing less.
-expected=$(cat <<'LIST'
-usr/bin/wurzel
-usr/share/applications/wurzel.desktop
-usr/share/icons/hicolor/128x128/apps/wurzel.png
-usr/share/icons/hicolor/32x32/apps/wurzel.png
-usr/share/metainfo/io.github.wurzel.wurzel.metainfo.xml
-LIST
-)
+expected=$(cat "$here/installed-files.txt")
 actual=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ]; then
   echo "check-install: installed files differ from the expected list" >&2
